@@ -377,7 +377,10 @@ Pipeline &Pipeline::add(Query &q)
 {
     if (!m_pg) {
         q.done();
-        q.m_primed = sqlite3_step(q.m_s) == SQLITE_ROW ? Query::Primed::Row : Query::Primed::Done;
+        const int rc = sqlite3_step(q.m_s);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw std::runtime_error(std::string(sqlite3_sql(q.m_s)) + ": " + sqlite3_errmsg(sqlite3_db_handle(q.m_s)));
+        q.m_primed = rc == SQLITE_ROW ? Query::Primed::Row : Query::Primed::Done;
         if (q.m_primed == Query::Primed::Done)
             sqlite3_reset(q.m_s);
         return *this;
