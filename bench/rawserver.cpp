@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <unistd.h>
 
 namespace benchraw {
@@ -210,7 +211,10 @@ Query::Query(sqlite3 *db, PGconn *pg, const char *sql) : m_pg(pg)
     static std::atomic<int> seq{0};
     m_name = "q" + std::to_string(++seq);
     int params = 0;
-    const std::string text = data::detail::serverStatementText(QString::fromUtf8(sql), &params, &aliases()).toStdString();
+    // BEGIN IMMEDIATE as a plain BEGIN, as exec sends it.
+    const std::string text = std::strncmp(sql, "BEGIN", 5) == 0
+                                 ? std::string("BEGIN")
+                                 : data::detail::serverStatementText(QString::fromUtf8(sql), &params, &aliases()).toStdString();
     PGresult *r = PQprepare(pg, m_name.c_str(), text.c_str(), 0, nullptr);
     check(pg, r, text);
     PQclear(r);
@@ -267,6 +271,7 @@ Query &Query::null(int i)
 
 void Query::done()
 {
+    m_primed = Primed::No;
     if (m_s) {
         sqlite3_reset(m_s);
     } else if (m_result) {
@@ -277,6 +282,11 @@ void Query::done()
 
 bool Query::next()
 {
+    if (m_s && m_primed != Primed::No) {
+        const bool row = m_primed == Primed::Row;
+        m_primed = Primed::No;
+        return row;
+    }
     if (m_s) {
         if (sqlite3_step(m_s) == SQLITE_ROW)
             return true;
@@ -345,6 +355,75 @@ int Query::texts()
         ++n;
     }
     return n;
+}
+
+// ---- Pipeline -----------------------------------------------------------------------------------
+
+Pipeline::Pipeline(sqlite3 *file) : m_pg(serverTwinOf(file))
+{
+    if (m_pg && !PQenterPipelineMode(m_pg))
+        throw std::runtime_error(std::string("bench server: no pipeline: ") + PQerrorMessage(m_pg));
+}
+
+Pipeline::~Pipeline()
+{
+    if (m_pg && !m_sent.empty())
+        sync();
+    if (m_pg)
+        PQexitPipelineMode(m_pg);
+}
+
+Pipeline &Pipeline::add(Query &q)
+{
+    if (!m_pg) {
+        q.done();
+        const int rc = sqlite3_step(q.m_s);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw std::runtime_error(std::string(sqlite3_sql(q.m_s)) + ": " + sqlite3_errmsg(sqlite3_db_handle(q.m_s)));
+        q.m_primed = rc == SQLITE_ROW ? Query::Primed::Row : Query::Primed::Done;
+        if (q.m_primed == Query::Primed::Done)
+            sqlite3_reset(q.m_s);
+        return *this;
+    }
+    std::vector<const char *> values;
+    for (size_t i = 0; i < q.m_params.size(); ++i)
+        values.push_back(q.m_nulls.count(int(i)) ? nullptr : q.m_params[i].c_str());
+    if (!PQsendQueryPrepared(m_pg, q.m_name.c_str(), int(values.size()), values.data(), nullptr, nullptr, 0))
+        throw std::runtime_error(q.m_name + ": " + PQerrorMessage(m_pg));
+    m_sent.push_back(&q);
+    return *this;
+}
+
+void Pipeline::sync()
+{
+    if (!m_pg)
+        return;
+    if (!PQpipelineSync(m_pg))
+        throw std::runtime_error(std::string("bench server: pipeline sync: ") + PQerrorMessage(m_pg));
+    const std::vector<Query *> sent = std::exchange(m_sent, {});
+    std::string failed;
+    for (Query *q : sent) {
+        PGresult *r = PQgetResult(m_pg);
+        const ExecStatusType s = PQresultStatus(r);
+        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && failed.empty())
+            failed = q->m_name + ": " + (s == PGRES_PIPELINE_ABORTED ? "aborted" : PQresultErrorMessage(r));
+        const char *changed = PQcmdTuples(r);
+        q->m_changes = changed && *changed ? std::atoll(changed) : 0;
+        if (s == PGRES_TUPLES_OK) {
+            if (q->m_result)
+                PQclear(q->m_result);
+            q->m_result = r;
+            q->m_row = -1;
+        } else {
+            PQclear(r);
+        }
+        while (PGresult *rest = PQgetResult(m_pg)) // the statement's end
+            PQclear(rest);
+    }
+    PGresult *end = PQgetResult(m_pg); // the sync
+    PQclear(end);
+    if (!failed.empty())
+        throw std::runtime_error("bench server: " + failed);
 }
 
 } // namespace benchraw

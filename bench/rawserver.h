@@ -73,6 +73,10 @@ public:
     int texts(std::initializer_list<int> dayColumns);
 
 private:
+    friend class Pipeline;
+    // On a file, a statement a pipeline ran: standing on its first row, or run out.
+    enum class Primed { No, Row, Done };
+    Primed m_primed = Primed::No;
     sqlite3_stmt *m_s = nullptr;
     PGconn *m_pg = nullptr;
     std::string m_name;
@@ -81,6 +85,25 @@ private:
     PGresult *m_result = nullptr;
     int m_row = -1;
     long long m_changes = 0;
+};
+
+// Statements of a twin in one round trip to the server (libpq's pipeline mode) on the server
+// copy of `file`: `add` sends a statement with its binds as they stand, `sync` ends the trip and
+// hands each statement its result, which it then reads as after its own run (`next`, `number`).
+// On a file `add` runs the statement at once, a read left standing on its first row. A statement
+// is added once a trip; one with rows is read before it is added again.
+class Pipeline {
+public:
+    explicit Pipeline(sqlite3 *file);
+    ~Pipeline();
+    Pipeline(const Pipeline &) = delete;
+    Pipeline &operator=(const Pipeline &) = delete;
+    Pipeline &add(Query &q);
+    void sync();
+
+private:
+    PGconn *m_pg;
+    std::vector<Query *> m_sent;
 };
 
 } // namespace benchraw

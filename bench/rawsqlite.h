@@ -45,6 +45,12 @@ struct Statement {
         return *this;
     }
     bool row() { return q.next(); }
+    // Into `p`'s round trip with its binds as they stand (see Pipeline).
+    Statement &send(Pipeline &p)
+    {
+        p.add(q);
+        return *this;
+    }
     void run()
     {
         while (q.next()) {

@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -230,10 +232,9 @@ void BM_WipFindListRaw(benchmark::State &state)
 }
 BENCHMARK(BM_WipFindListRaw)->Unit(benchmark::kMillisecond);
 
-void BM_WipSave(benchmark::State &state)
+// The batch of 10 of item 1 on the year's last day, its lines exploded from the bill.
+production::WipEntry batchEntry()
 {
-    year();
-    data::Connection &cn = run::CompanyConnection();
     production::WipEntry e;
     e.date = batchDate();
     e.type = QStringLiteral("WIP");
@@ -242,7 +243,34 @@ void BM_WipSave(benchmark::State &state)
     e.quantity = 10;
     e.batch = QStringLiteral("9000");
     e.step = 1;
-    e.lines = production::explodeForEntry(cn, 1, 1, 1, 10, batchDate(), 0).lines;
+    e.lines = production::explodeForEntry(run::CompanyConnection(), 1, 1, 1, 10, batchDate(), 0).lines;
+    return e;
+}
+
+// What a save wrote of entry `entry`: the head's item and quantity, each line's material and
+// quantity, the figures as numbers.
+std::string writtenRows(sqlite3 *db, long long entry)
+{
+    benchraw::Statement head(db, "SELECT productcode, productqty, clientcode FROM wipHeader WHERE EntryNO=?");
+    benchraw::Statement lines(db, "SELECT srno, MaterialProdCode, productqty, clientcode FROM wipDetail WHERE entryno=? "
+                                  "ORDER BY srno");
+    std::string out;
+    for (benchraw::Statement *s : {&head, &lines}) {
+        s->integer(1, entry);
+        while (s->row()) {
+            for (int c = 0; c < (s == &head ? 3 : 4); ++c)
+                out += std::to_string(s->columnNumber(c)) + ' ';
+            out += ';';
+        }
+    }
+    return out;
+}
+
+void BM_WipSave(benchmark::State &state)
+{
+    year();
+    data::Connection &cn = run::CompanyConnection();
+    const production::WipEntry e = batchEntry();
     for (auto _ : state) {
         const production::WipSave s = production::saveWipEntry(cn, e, false, true);
         if (!s.saved)
@@ -255,11 +283,13 @@ void BM_WipSave(benchmark::State &state)
 }
 BENCHMARK(BM_WipSave)->Unit(benchmark::kMillisecond);
 
-// The save's work as plain SQL, committed as the screen's is: the item and each material found by
-// part number and description, each material's stock on hand at the date (the shared statement
-// of every stock-moving kind, as the save counts it) checked against the batch's need, the head,
-// the 50 lines and the opening-stock marks, in one transaction. The entry is deleted untimed; on
-// the server it runs on the raw connection to the server copy.
+// The save's work as plain SQL, committed as the screen's is: the item and its materials found
+// by part number and description with each one's stock on hand at the date (the shared
+// statement of every stock-moving kind, as the save counts it) in one statement, the stock
+// checked against the batch's need; then the head, the 50 lines in one statement, the
+// opening-stock marks of all in one and the items' marks in one, in one transaction. On the
+// server the reads go in one round trip and the writes in another (pipelined). The entry is
+// deleted untimed; the rows written are compared with the program's save.
 void BM_WipSaveRaw(benchmark::State &state)
 {
     benchraw::CompanyFile &y = year();
@@ -271,45 +301,105 @@ void BM_WipSaveRaw(benchmark::State &state)
         sqlite3_busy_timeout(w, 10000);
     }
     {
-        benchraw::Statement item(w, "SELECT ProductCode FROM ProductMaster WHERE PartNo=? AND Description=?");
+        // The item's stock statement turned into one for every row of w: its opening from the
+        // row's item, its sums from o's.
+        const QString one = stock::onHandStatement(run::CompanyConnection());
+        const QString prefix = QStringLiteral("with o(d, q) as materialized (select ");
+        const qsizetype cut = one.indexOf(QStringLiteral(") select "));
+        if (!one.startsWith(prefix) || cut < 0 || !one.endsWith(QStringLiteral(" from o"))) {
+            state.SkipWithError("the stock statement is not of the form this twin rewrites");
+            return;
+        }
+        QString opening = one.mid(prefix.size(), cut - prefix.size());
+        QString sum = one.mid(cut + 9, one.size() - 7 - cut - 9);
+        opening.replace(QStringLiteral(":item"), QStringLiteral("w.item"));
+        sum.replace(QStringLiteral(":item"), QStringLiteral("o.item"));
+        QString names;
+        for (int l = 0; l <= Lines; ++l)
+            names += QStringLiteral("%1(?%2,?%3)").arg(l ? QStringLiteral(",") : QString()).arg(2 * l + 2).arg(2 * l + 3);
+        QString many = QStringLiteral("with w(item, part) as (select p.ProductCode, p.PartNo from ProductMaster p join "
+                                      "(values %1) v on p.PartNo=v.column1 and p.Description=v.column2), o(item, part, d, "
+                                      "q) as materialized (select w.item, w.part, %2 from w) select o.item, o.part, %3 from o")
+                           .arg(names, opening, sum);
+        many.replace(QStringLiteral(":asof"), QStringLiteral("?1"));
+        const std::string manyText = many.toStdString();
+        std::string lineText = "INSERT INTO wipDetail (srno, entryno, MaterialProdCode, productqty, clientcode) VALUES ";
+        for (int l = 1; l <= Lines; ++l)
+            lineText += (l > 1 ? "," : "") + ("(" + std::to_string(l) + ",?1,?" + std::to_string(l + 1) + ",2.5,3)");
+        benchraw::Statement begin(w, "BEGIN IMMEDIATE");
+        benchraw::Statement commit(w, "COMMIT");
+        benchraw::Statement found(w, manyText.c_str());
         benchraw::Statement last(w, "SELECT max(EntryNO) FROM wipHeader");
-        // The stock on hand as the save counts it: every stock-moving kind, the one shared statement.
-        QString onHand = stock::onHandStatement(run::CompanyConnection());
-        onHand.replace(QStringLiteral(":item"), QStringLiteral("?1"))
-            .replace(QStringLiteral(":asof"), QStringLiteral("?2"));
-        const std::string onHandText = onHand.toStdString();
-        benchraw::Statement stock(w, onHandText.c_str());
         benchraw::Statement head(w, "INSERT INTO wipHeader (EntryNO, EntryDate, productcode, clientcode, productqty, type, "
                                     "bno, rem) VALUES (?1, '2013-03-31', ?2, 3, 10, 'WIP', 9000, 'Y')");
-        benchraw::Statement line(w, "INSERT INTO wipDetail (srno, entryno, MaterialProdCode, productqty, clientcode) "
-                                    "VALUES (?1, ?2, ?3, 2.5, 3)");
-        benchraw::Statement opening(w, "INSERT INTO opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) "
-                                       "SELECT ?1, 0, '2012-04-01', 0, 'Y' WHERE NOT EXISTS (SELECT 1 FROM opparty WHERE "
-                                       "Productcode=?1 AND PARTYCODE=0 AND ENTRYdt='2012-04-01')");
-        benchraw::Statement used(w, "UPDATE ProductMaster SET STOCKREM='Y' WHERE ProductCode=?");
+        benchraw::Statement lines(w, lineText.c_str());
+        benchraw::Statement openings(w, "INSERT INTO opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) SELECT "
+                                        "DISTINCT j.value, 0, '2012-04-01', 0, 'Y' FROM json_each(?1) j WHERE NOT EXISTS "
+                                        "(SELECT 1 FROM opparty o WHERE o.Productcode=j.value AND o.PARTYCODE=0 AND "
+                                        "o.ENTRYdt='2012-04-01')");
+        benchraw::Statement used(w, "UPDATE ProductMaster SET STOCKREM='Y' WHERE ProductCode IN (SELECT value FROM "
+                                    "json_each(?1))");
         benchraw::Statement drop(w, "DELETE FROM wipDetail WHERE entryno=?");
         benchraw::Statement dropHead(w, "DELETE FROM wipHeader WHERE EntryNO=?");
+        found.text(1, "2013-03-31");
+        for (int l = 0; l <= Lines; ++l)
+            found.text(2 * l + 2, "PART-" + std::to_string(l + 1)).text(2 * l + 3, "Item " + std::to_string(l + 1));
+        // The rows the program's save writes, to compare with the twin's first.
+        const production::WipSave saved = production::saveWipEntry(run::CompanyConnection(), batchEntry(), false, true);
+        const std::string programs = writtenRows(w, saved.entryNo);
+        production::deleteWipEntry(run::CompanyConnection(), saved.entryNo);
+        if (!saved.saved || programs.empty()) {
+            state.SkipWithError("the program's save failed");
+            return;
+        }
+        bool checked = false;
+        long long entry = 0;
         for (auto _ : state) {
-            benchraw::exec(w, "BEGIN IMMEDIATE");
-            const long long product = (long long)item.text(1, "PART-1").text(2, "Item 1").number();
-            const long long entry = (long long)last.number() + 1;
-            long long materials[Lines];
-            for (int l = 1; l <= Lines; ++l) {
-                const std::string part = "PART-" + std::to_string(l + 1), name = "Item " + std::to_string(l + 1);
-                materials[l - 1] = (long long)item.text(1, part).text(2, name).number();
-                if (stock.integer(1, materials[l - 1]).text(2, "2013-03-31").number() < 2.5)
-                    state.SkipWithError("no stock");
+            {
+                benchraw::Pipeline reads(w);
+                begin.send(reads);
+                found.send(reads);
+                last.send(reads);
+                reads.sync();
             }
-            head.integer(1, entry).integer(2, product).run();
-            opening.integer(1, product).run();
-            used.integer(1, product).run();
-            for (int l = 1; l <= Lines; ++l) {
-                line.integer(1, l).integer(2, entry).integer(3, materials[l - 1]).run();
-                opening.integer(1, materials[l - 1]).run();
-                used.integer(1, materials[l - 1]).run();
+            long long product = 0, materials[Lines] = {};
+            int named = 0;
+            while (found.row()) {
+                const int part = std::atoi(found.columnText(1) + 5);
+                const long long code = (long long)found.columnNumber(0);
+                if (part == 1) {
+                    product = code;
+                } else if (part >= 2 && part <= Lines + 1) {
+                    materials[part - 2] = code;
+                    if (found.columnNumber(2) < 2.5)
+                        state.SkipWithError("no stock");
+                }
+                ++named;
             }
-            benchraw::exec(w, "COMMIT");
+            if (named != Lines + 1)
+                state.SkipWithError("not every item found by name");
+            entry = (long long)last.number() + 1;
+            std::string codes = "[" + std::to_string(product);
+            for (int l = 0; l < Lines; ++l) {
+                lines.integer(l + 2, materials[l]);
+                codes += "," + std::to_string(materials[l]);
+            }
+            codes += "]";
+            {
+                benchraw::Pipeline writes(w);
+                head.integer(1, entry).integer(2, product).send(writes);
+                lines.integer(1, entry).send(writes);
+                openings.text(1, codes).send(writes);
+                used.text(1, codes).send(writes);
+                commit.send(writes);
+                writes.sync();
+            }
             state.PauseTiming();
+            if (!checked) {
+                checked = true;
+                if (writtenRows(w, entry) != programs)
+                    state.SkipWithError("the twin's rows are not the program's save's");
+            }
             benchraw::exec(w, "BEGIN IMMEDIATE");
             drop.integer(1, entry).run();
             dropHead.integer(1, entry).run();

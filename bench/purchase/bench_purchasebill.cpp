@@ -240,29 +240,62 @@ void BM_SavePurchaseBill(benchmark::State &state)
 }
 BENCHMARK(BM_SavePurchaseBill)->Unit(benchmark::kMillisecond);
 
-// The same write on the raw API: the names to codes, the head and its balance, the notes the
-// stored lines quote, the lines, the notes' unbilled quantities by one query, the supplier's
-// opening rows and the items' marks, the postings with their ledgers' marks.
+// The same write on the raw API: the party and the tax ledger by name, the head and its balance,
+// the notes the stored lines quote, the lines in one statement that finds their items by name,
+// the notes' unbilled quantities by one query, the supplier's opening rows and the items' marks,
+// the postings with their ledgers' marks, each statement prepared once; on the server all of it
+// in one round trip (pipelined). The lines written are compared with the program's save.
 void BM_SavePurchaseBillRaw(benchmark::State &state)
 {
-    editedBill();
+    frmPurchase &f = editedBill();
     sqlite3 *db = company().raw;
+    const std::vector<int> notes = savedNotes();
+    // What the program's save writes of the bill's lines, to compare with the twin's.
+    Statement written(db, "select srno, productcode, Quantity, Rate, Amount, InvoiceNo, exEntrynoi, POSRNO from InvDtl "
+                          "where ENTRYNO=? order by srno");
+    const auto lines = [&] {
+        std::string out;
+        written.integer(1, SavedBill);
+        while (written.row())
+            for (int c = 0; c < 8; ++c)
+                out += std::to_string(written.columnNumber(c)) + (c == 7 ? ";" : " ");
+        return out;
+    };
+    if (!f.saverecord()) {
+        state.SkipWithError("the program's save failed");
+        return;
+    }
+    const std::string programs = lines();
+    Statement begin(db, "BEGIN IMMEDIATE");
+    Statement commit(db, "COMMIT");
     Statement party(db, "select partycode from PartyMaster where partyname=?");
-    Statement itemByName(db, "select productcode, chptcode from ProductMaster where description=? and partno=?");
     Statement head(db, "update InvHead set chlnno=?, partycode=?, total=500, subtotal=500, netamt=500, "
                        "BalanceAmount=500 where ENTRYNO=?");
     Statement dropLines(db, "delete from InvDtl where ENTRYNO=?");
-    Statement line(db, "insert into InvDtl (chlnno, ENTRYNO, srno, productcode, Quantity, Rate, Amount, InvoiceNo, "
-                       "exEntrynoi, POSRNO, clientcode) values (?,?,?,?,1,10,10,?,?,?,3)");
+    // Each line's serial, item's name and part number, note and note's line; the item found by
+    // its name in the same statement.
+    std::string lineText = "insert into InvDtl (chlnno, ENTRYNO, srno, productcode, Quantity, Rate, Amount, InvoiceNo, "
+                           "exEntrynoi, POSRNO, clientcode) select ?1, ?" + std::to_string(2 + SavedLines * 5) + ", cast(v.column1 as integer), p.productcode, 1, "
+                           "10, 10, cast(v.column4 as integer), cast(v.column4 as integer), cast(v.column5 as integer), 3 "
+                           "from (values ";
+    for (int l = 0; l < SavedLines; ++l) {
+        lineText += l ? "," : "";
+        for (int c = 0; c < 5; ++c)
+            lineText += (c ? ",?" : "(?") + std::to_string(2 + l * 5 + c);
+        lineText += ")";
+    }
+    lineText += ") v join ProductMaster p on p.description=v.column2 and p.partno=v.column3";
+    Statement line(db, lineText.c_str());
     Statement unbilled(db, kUnbilledRaw);
     const std::string notesText = notesList();
     Statement dropPostings(db, "delete from account where EntryNo=? and chlnno=? and type='SupPurchase'");
     Statement posting(db, "insert into account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR) "
-                          "values (?, ?, '2013-01-26', 'SupPurchase', ?, ?, ?, ?)");
+                          "values (?1, ?1, '2013-01-26', 'SupPurchase', 1, ?2, 0, 500), (?1, ?1, '2013-01-26', "
+                          "'SupPurchase', 2, ?3, 500, 0)");
     Statement purchaseType(db, "select PurcTypeNo from purctype where PurcTypeName=?");
     Statement chapter(db, "select chptcode from ChptMast where Tarrifno=?");
     Statement account(db, "select acno from AccountHead where ACName=?");
-    Statement taxRate(db, "select taxRate from PartyMaster where partycode=?");
+    Statement taxLedger(db, "select partycode, taxRate from PartyMaster where partyname=?");
     Statement unit(db, "select unitcode from UnitMaster where unitname=?");
     Statement balance(db, "update InvHead set BalanceAmount=netamt-ifnull((select sum(totalamt) from PayRecDtl where "
                           "InvNo=?1 and InvEntryNo=?2),0) where chlnno=?1 and ENTRYNO=?2 and invtype='SupPurchase'");
@@ -273,46 +306,43 @@ void BM_SavePurchaseBillRaw(benchmark::State &state)
                               "j.value, cast(?1 as integer), ?2, 0, 'Y' from json_each(?3) j where not exists (select 1 "
                               "from opparty o where o.PRODUCTCODE=j.value and o.PARTYCODE=cast(?1 as integer) and o.entrydt=?2)");
     Statement markItems(db, "update ProductMaster set STOCKREM='Y' where productcode in (select value from json_each(?))");
-    Statement markLedger(db, "update PartyMaster set STOCKREM='Y' where partycode=?");
+    Statement markLedgers(db, "update PartyMaster set STOCKREM='Y' where partycode in (?, ?)");
     std::string items = "[";
-    for (const int n : savedNotes())
-        for (int s = 1; s <= LinesPerNote; ++s)
+    int at = 0;
+    for (const int n : notes)
+        for (int s = 1; s <= LinesPerNote; ++s) {
             items += (items.size() > 1 ? "," : "") + std::to_string(item(n, s));
+            const int base = 2 + at * 5;
+            line.integer(base, ++at).text(base + 1, "Material " + std::to_string(item(n, s)))
+                .text(base + 2, "R-" + std::to_string(item(n, s))).integer(base + 3, n).integer(base + 4, s);
+        }
     items += "]";
-    const std::vector<int> notes = savedNotes();
     for (auto _ : state) {
-        party.text(1, "Supplier " + std::to_string(SavedSupplier)).run();
-        for (const int n : notes)
-            for (int s = 1; s <= LinesPerNote; ++s)
-                itemByName.text(1, "Material " + std::to_string(item(n, s))).text(2, "R-" + std::to_string(item(n, s))).run();
-        benchraw::exec(db, "BEGIN IMMEDIATE");
-        quoted.integer(1, SavedBill).run();
-        purchaseType.text(1, "").run();
-        chapter.text(1, "").run();
-        account.text(1, "").run();
-        party.text(1, "Purchase VAT 12.5%").run();
-        taxRate.integer(1, 900).run();
-        head.integer(1, SavedBill).integer(2, SavedSupplier).integer(3, SavedBill).run();
-        balance.integer(1, SavedBill).integer(2, SavedBill).run();
-        dropLines.integer(1, SavedBill).run();
-        unit.text(1, "").run();
-        int srno = 0;
-        for (const int n : notes)
-            for (int s = 1; s <= LinesPerNote; ++s)
-                line.integer(1, SavedBill).integer(2, SavedBill).integer(3, ++srno).integer(4, item(n, s)).integer(5, n)
-                    .integer(6, n).integer(7, s).run();
-        quoted.integer(1, SavedBill).run();
-        unbilled.text(1, notesText).run();
-        markOpenings.integer(1, SavedSupplier).text(2, "2012-04-01").text(3, items).run();
-        newOpenings.integer(1, SavedSupplier).text(2, "2012-04-01").text(3, items).run();
-        markItems.text(1, items).run();
-        dropPostings.integer(1, SavedBill).integer(2, SavedBill).run();
-        posting.integer(1, SavedBill).integer(2, SavedBill).integer(3, 1).integer(4, SavedSupplier).real(5, 0).real(6, 500).run();
-        posting.integer(1, SavedBill).integer(2, SavedBill).integer(3, 2).integer(4, 900).real(5, 500).real(6, 0).run();
-        markLedger.integer(1, SavedSupplier).run();
-        markLedger.integer(1, 900).run();
-        benchraw::exec(db, "COMMIT");
+        benchraw::Pipeline trip(db);
+        party.text(1, "Supplier " + std::to_string(SavedSupplier)).send(trip);
+        begin.send(trip);
+        quoted.integer(1, SavedBill).send(trip);
+        purchaseType.text(1, "").send(trip);
+        chapter.text(1, "").send(trip);
+        account.text(1, "").send(trip);
+        taxLedger.text(1, "Purchase VAT 12.5%").send(trip);
+        head.integer(1, SavedBill).integer(2, SavedSupplier).integer(3, SavedBill).send(trip);
+        balance.integer(1, SavedBill).integer(2, SavedBill).send(trip);
+        dropLines.integer(1, SavedBill).send(trip);
+        unit.text(1, "").send(trip);
+        line.integer(1, SavedBill).integer(2 + SavedLines * 5, SavedBill).send(trip);
+        unbilled.text(1, notesText).send(trip);
+        markOpenings.integer(1, SavedSupplier).text(2, "2012-04-01").text(3, items).send(trip);
+        newOpenings.integer(1, SavedSupplier).text(2, "2012-04-01").text(3, items).send(trip);
+        markItems.text(1, items).send(trip);
+        dropPostings.integer(1, SavedBill).integer(2, SavedBill).send(trip);
+        posting.integer(1, SavedBill).integer(2, SavedSupplier).integer(3, 900).send(trip);
+        markLedgers.integer(1, SavedSupplier).integer(2, 900).send(trip);
+        commit.send(trip);
+        trip.sync();
     }
+    if (lines() != programs)
+        state.SkipWithError("the twin's lines are not the program's save's");
     // The program's own rows, found again: none made anew by each save.
     Statement openings(db, "select count(*) from opparty where PARTYCODE=?");
     std::set<int> distinct;

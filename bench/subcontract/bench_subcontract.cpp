@@ -128,14 +128,46 @@ void BM_SaveOutwardChallan(benchmark::State &state)
 }
 BENCHMARK(BM_SaveOutwardChallan)->Unit(benchmark::kMillisecond);
 
-// The statements of that save on the raw API: one transaction of the head, the order lines the
-// stored lines named, the lines, each line's pending from the inward notes, the order of each line
-// found by its keys and the balance of each order line from the challans.
+// What a save wrote of the saved challan: each line's item, order line, quantity, pending and
+// mark, and the balance and mark of each line of its order, the figures as numbers.
+std::string savedRows(sqlite3 *db)
+{
+    Statement lines(db, "select srno, productcode, POSRNO, Quantity, outwardpending, BalQty, rem from InvDtl where "
+                        "ENTRYNO=? order by srno");
+    Statement order(db, "select entryno, SRNO, BalQty, rem from PODetail where PONO=? order by entryno, SRNO");
+    lines.integer(1, SavedEntry);
+    order.text(1, orderNo(0));
+    std::string out;
+    for (Statement *s : {&lines, &order}) {
+        const int numbers = s == &lines ? 6 : 3;
+        while (s->row()) {
+            for (int c = 0; c < numbers; ++c)
+                out += std::to_string(s->columnNumber(c)) + ' ';
+            const char *mark = s->columnText(numbers);
+            out += std::string(mark ? mark : "") + ';';
+        }
+    }
+    return out;
+}
+
+// That save's writes as plain statements on the raw API, each prepared once, in one
+// transaction: the head, the order lines the stored lines named, the lines in one statement
+// that finds their items by name, the items' and openings' marks in one each, every line's
+// pending from the inward notes in one UPDATE and the balance of each of the order's lines from
+// the challans in another; on the server all in one round trip (pipelined). The rows written are
+// compared with the program's save.
 void BM_SaveOutwardChallanRaw(benchmark::State &state)
 {
+    frm57A4 &f = editedChallan();
     sqlite3 *db = company().raw;
+    if (!f.saverecord()) {
+        state.SkipWithError("the program's save failed");
+        return;
+    }
+    const std::string programs = savedRows(db);
+    Statement begin(db, "BEGIN IMMEDIATE");
+    Statement commit(db, "COMMIT");
     Statement partyByName(db, "select partycode from PartyMaster where partyname=?");
-    Statement itemByPart(db, "select productcode from ProductMaster where PartNo=? and Description=?");
     Statement head(db, "update InvHead set partycode=?, chlnno=?, billno=?, chlnDt=?, vehno=?, SubPo=?, projectname=?, "
                        "chptcode=?, Filltype='FG', Total=?, entrytype='Outward', invtype='CO', clientcode=3, remark=?, "
                        "challanno=?, txtnoofbox=?, txttransport=?, dtpcrday=?, note=?, acno=?, ledgercode=?, usercode=1 "
@@ -143,61 +175,70 @@ void BM_SaveOutwardChallanRaw(benchmark::State &state)
     Statement named(db, "select productcode, pono, POSRNO, podate from InvDtl where ENTRYNO=? and chlnno=? and "
                         "trim(ifnull(pono,''))<>''");
     Statement dropLines(db, "delete from InvDtl where ENTRYNO=?");
-    Statement line(db, "insert into InvDtl (ENTRYNO, chlnno, srno, POSRNO, Size2, Quantity, UnitCode, processcode, Rate, "
-                       "Amount, pono, podate, rem, BalQty, outwardpending, productcode) "
-                       "values (?,?,?,?,'',20,1,1,0,0,?,?,'N',20,20,?)");
-    Statement returned(db, "select ifnull(sum(g.okqty),0) from GINdetl g join GINHead n on n.entryno=g.entryno and "
-                           "n.Ginno=g.ginno where n.entrytype='Inward' and n.supCode=? and g.materialcode=? and "
-                           "g.outchlnno=? and g.outentryno=? and g.POSRNO=? and g.OUTdate=?");
-    Statement pending(db, "update InvDtl set outwardpending=?, rem=? where ENTRYNO=? and chlnno=? and srno=?");
-    Statement sent(db, "select ifnull(sum(d.quantity),0) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
-                       "h.chlnno=d.chlnno where h.entrytype='Outward' and h.PARTYCODE=? and d.Productcode=? and d.pono=? "
-                       "and d.POSRNO=? and d.podate=?");
-    Statement orderOf(db, "select h.entryno from PODetail l join POHeader h on h.entryno=l.entryno and h.PONo=l.PONO "
-                          "and h.potype='IPO' where l.productcode=? and l.PONO=? and l.SRNO=? and l.custcode=? and "
-                          "h.PoDate=?");
-    Statement balance(db, "update PODetail set BalQty=100-?, rem=? where entryno=? and SRNO=?");
-    Statement markItem(db, "update ProductMaster set STOCKREM='Y' where Productcode=?");
-    Statement opening(db, "select count(*) from opparty where Productcode=? and PARTYCODE=? and ENTRYdt=?");
-    Statement markOpening(db, "update opparty set STOCKREM='Y' where Productcode=? and PARTYCODE=? and ENTRYdt=?");
+    // ?1 the entry, ?2 the number, ?3 the order, ?4 its date; then each line's serial, part
+    // number and name.
+    std::string lineText = "insert into InvDtl (ENTRYNO, chlnno, srno, POSRNO, Size2, Quantity, UnitCode, processcode, "
+                           "Rate, Amount, pono, podate, rem, BalQty, outwardpending, productcode) select ?1, ?2, "
+                           "cast(v.column1 as integer), cast(v.column1 as integer), '', 20, 1, 1, 0, 0, ?3, ?4, 'N', 20, "
+                           "20, p.productcode from (values ";
+    for (int l = 0; l < SavedLines; ++l)
+        lineText += std::string(l ? "," : "") + "(?" + std::to_string(5 + 3 * l) + ",?" + std::to_string(6 + 3 * l) + ",?" +
+                    std::to_string(7 + 3 * l) + ")";
+    lineText += ") v join ProductMaster p on p.PartNo=v.column2 and p.Description=v.column3";
+    Statement line(db, lineText.c_str());
+    Statement markItems(db, "update ProductMaster set STOCKREM='Y' where Productcode in (select productcode from InvDtl "
+                            "where ENTRYNO=?)");
+    Statement openings(db, "select count(*) from opparty where PARTYCODE=?1 and ENTRYdt=?2 and Productcode in (select "
+                           "productcode from InvDtl where ENTRYNO=?3)");
+    Statement markOpenings(db, "update opparty set STOCKREM='Y' where PARTYCODE=?1 and ENTRYdt=?2 and Productcode in "
+                               "(select productcode from InvDtl where ENTRYNO=?3)");
+    // Each figure summed once, by a grouped join (as a correlated value it would be taken for the
+    // figure and again for its mark).
+    Statement pending(db, "update InvDtl set outwardpending=InvDtl.Quantity-r.back, rem=case when InvDtl.Quantity-r.back>0 "
+                          "then 'N' else 'Y' end from (select l.srno as s, ifnull(sum(g.okqty), 0) as back from InvDtl l "
+                          "left join (GINdetl g join GINHead n on n.entryno=g.entryno and n.Ginno=g.ginno and "
+                          "n.entrytype='Inward' and n.supCode=?1) on g.materialcode=l.productcode and "
+                          "g.outchlnno=l.chlnno and g.outentryno=l.ENTRYNO and g.POSRNO=l.POSRNO and g.OUTdate=?2 where "
+                          "l.ENTRYNO=?3 group by l.srno) r where InvDtl.ENTRYNO=?3 and InvDtl.srno=r.s");
+    // The order by its number (the lines' own), so that its lines are found by it.
+    Statement balance(db, "update PODetail set BalQty=PODetail.quantity-t.sent, rem=case when PODetail.quantity-t.sent>0 "
+                          "then 'N' else 'Y' end from (select o.entryno as e, o.SRNO as s, sum(d.quantity) as sent from "
+                          "InvDtl l join POHeader h on h.PONo=l.pono and h.potype='IPO' and h.PoDate=l.podate join "
+                          "PODetail o on o.entryno=h.entryno and o.PONO=l.pono and o.SRNO=l.POSRNO and "
+                          "o.productcode=l.productcode and o.custcode=?1 join InvDtl d on d.pono=l.pono and "
+                          "d.Productcode=l.productcode and d.POSRNO=l.POSRNO and d.podate=l.podate join InvHead dh on "
+                          "dh.ENTRYNO=d.ENTRYNO and dh.chlnno=d.chlnno and dh.entrytype='Outward' and dh.PARTYCODE=?1 "
+                          "where l.ENTRYNO=?2 and o.PONO=?3 and h.PONo=?3 group by l.srno, o.entryno, o.SRNO) t where "
+                          "PODetail.entryno=t.e and PODetail.SRNO=t.s");
 
     const std::string date = isoDay(10), podate = isoDay(0);
+    line.integer(1, SavedEntry).real(2, SavedNumber).text(3, orderNo(0)).text(4, podate);
+    for (int s = 1; s <= SavedLines; ++s) {
+        const int it = 1 + s % Items;
+        line.integer(5 + 3 * (s - 1), s).text(6 + 3 * (s - 1), "P-" + std::to_string(it))
+            .text(7 + 3 * (s - 1), "Item " + std::to_string(it));
+    }
     for (auto _ : state) {
-        benchraw::exec(db, "BEGIN IMMEDIATE");
-        partyByName.text(1, "Works " + std::to_string(SavedParty)).run();
+        benchraw::Pipeline trip(db);
+        begin.send(trip);
+        partyByName.text(1, "Works " + std::to_string(SavedParty)).send(trip);
         head.integer(1, SavedParty).integer(2, SavedNumber).text(3, std::to_string(SavedNumber)).text(4, date)
             .text(5, "").text(6, "0").text(7, "Returnable Challan").integer(8, 0).real(9, 1000).text(10, "")
             .text(11, "").real(12, 0).text(13, "").text(14, date).text(15, "").integer(16, 1).integer(17, 0)
-            .integer(18, SavedEntry).run();
-        named.integer(1, SavedEntry).real(2, SavedNumber);
-        while (named.row())
-            ;
-        named.done();
-        dropLines.integer(1, SavedEntry).run();
-        for (int s = 1; s <= SavedLines; ++s) {
-            const int it = 1 + s % Items;
-            itemByPart.text(1, "P-" + std::to_string(it)).text(2, "Item " + std::to_string(it)).run();
-            line.integer(1, SavedEntry).real(2, SavedNumber).integer(3, s).real(4, s).text(5, orderNo(0))
-                .text(6, podate).integer(7, it).run();
-            markItem.integer(1, it).run();
-            opening.integer(1, it).integer(2, SavedParty).text(3, "2010-04-01").run();
-            markOpening.integer(1, it).integer(2, SavedParty).text(3, "2010-04-01").run();
-        }
-        for (int s = 1; s <= SavedLines; ++s) {
-            const int it = 1 + s % Items;
-            returned.integer(1, SavedParty).integer(2, it).real(3, SavedNumber).integer(4, SavedEntry).real(5, s)
-                .text(6, date);
-            const double back = returned.number();
-            pending.real(1, 20 - back).text(2, 20 - back > 0 ? "N" : "Y").integer(3, SavedEntry).real(4, SavedNumber)
-                .integer(5, s).run();
-            sent.integer(1, SavedParty).integer(2, it).text(3, orderNo(0)).real(4, s).text(5, podate);
-            const double out = sent.number();
-            orderOf.integer(1, it).text(2, orderNo(0)).real(3, s).integer(4, SavedParty).text(5, podate);
-            const double order = orderOf.number();
-            balance.real(1, out).text(2, 100 - out > 0 ? "N" : "Y").real(3, order).integer(4, s).run();
-        }
-        benchraw::exec(db, "COMMIT");
+            .integer(18, SavedEntry).send(trip);
+        named.integer(1, SavedEntry).real(2, SavedNumber).send(trip);
+        dropLines.integer(1, SavedEntry).send(trip);
+        line.send(trip);
+        markItems.integer(1, SavedEntry).send(trip);
+        openings.integer(1, SavedParty).text(2, "2010-04-01").integer(3, SavedEntry).send(trip);
+        markOpenings.integer(1, SavedParty).text(2, "2010-04-01").integer(3, SavedEntry).send(trip);
+        pending.integer(1, SavedParty).text(2, date).integer(3, SavedEntry).send(trip);
+        balance.integer(1, SavedParty).integer(2, SavedEntry).text(3, orderNo(0)).send(trip);
+        commit.send(trip);
+        trip.sync();
     }
+    if (savedRows(db) != programs)
+        state.SkipWithError("the twin's rows are not the program's save's");
 }
 BENCHMARK(BM_SaveOutwardChallanRaw)->Unit(benchmark::kMillisecond);
 
