@@ -5,6 +5,7 @@
 #include "tests/load/entries.h"
 
 #include "platform/forms/form.h"
+#include "platform/forms/lastresort.h"
 #include "platform/forms/testing.h"
 #include "platform/system/system.h"
 #include "accounts/frmjv.h"
@@ -183,13 +184,24 @@ bool othersSince(forms::testing::DialogScript &script, std::size_t &seen, const 
     return !others.isEmpty();
 }
 
+// A handler run as the program's event loop runs it: an error it lets go is shown in a message
+// (a read of the entry meeting the server away says so, as a save does).
+void asClicked(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        forms::reportEscapedError(std::current_exception());
+    }
+}
+
 void saveDocument(forms::testing::DialogScript &script, std::size_t &seen, const QString &kind, int k,
                   const std::function<void()> &enter, const std::function<bool()> &save,
                   const std::function<long long()> &entry)
 {
     // Entered again while the server was away for a read of it.
     for (;;) {
-        enter();
+        asClicked(enter);
         bool lockedInEntry = false, awayInEntry = false;
         if (othersSince(script, seen, kind, &lockedInEntry, &awayInEntry))
             return;
@@ -203,7 +215,8 @@ void saveDocument(forms::testing::DialogScript &script, std::size_t &seen, const
         say(QStringLiteral("begin %1").arg(kind));
         QElapsedTimer clock;
         clock.start();
-        const bool saved = save();
+        bool saved = false;
+        asClicked([&] { saved = save(); });
         const double ms = clock.nsecsElapsed() / 1e6;
         bool locked = false, away = false;
         if (othersSince(script, seen, kind, &locked, &away))
