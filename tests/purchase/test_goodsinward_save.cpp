@@ -2,7 +2,6 @@
 // and the open quantities of the order lines and the unbilled quantities of the note's lines
 // through edits, deletes, bills and a second desk.
 
-#include "platform/data/faults.h"
 #include "tests/purchase/goodsinwardfixture.h"
 #include "tests/support/meanwhile.h"
 #include "tests/support/serverdb.h"
@@ -370,9 +369,7 @@ TEST_F(GoodsInwardTest, ANoteWaitsForAnOrderOfItsNumberInProgressAndThenWorksItO
             // The order's save in progress, its locks as its screen takes them, its balance
             // worked out from the notes it sees.
             data::Transaction held(other);
-            data::lockFor(other, c.locks);
-            for (const char *statement : c.statements)
-                other.execute(QString::fromLatin1(statement));
+            testsupport::saveInProgressOnAnotherDesk(other, c.locks, c.statements);
             startNote("Steel", QStringLiteral("DC-%1").arg(c.entry));
             receive(1, "RM-10", "3");
             dialogs->clear();

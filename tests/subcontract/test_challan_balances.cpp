@@ -3,7 +3,6 @@
 
 #include "tests/subcontract/challanfixture.h"
 
-#include "platform/data/faults.h"
 #include "subcontract/challanbalance.h"
 #include "tests/support/meanwhile.h"
 #include "tests/support/serverdb.h"
@@ -200,9 +199,7 @@ TEST_F(ChallanTest, AChallanWaitsForAnOrderOfItsNumberInProgressAndThenWorksItOu
         SCOPED_TRACE(c.name);
         {
             data::Transaction held(other);
-            data::lockFor(other, c.locks);
-            for (const char *statement : c.statements)
-                other.execute(QString::fromLatin1(statement));
+            testsupport::saveInProgressOnAnotherDesk(other, c.locks, c.statements);
             startChallan();
             addLine(1, "Shaft", "8");
             f.fa->setTextMatrix(1, R::ColPoSrNo, "3");

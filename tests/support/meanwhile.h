@@ -1,7 +1,7 @@
 #pragma once
 // What another desk does meanwhile: a dialog script that runs `meanwhile` once, when the message
 // box of `prompt` comes up, before it is answered (while this desk reads its question), and a save
-// of another desk made whole at once.
+// of another desk left in progress.
 
 #include "platform/data/connection.h"
 #include "platform/data/locks.h"
@@ -29,16 +29,14 @@ public:
     }
 };
 
-// Another desk's save, whole: under its own locks, those named taken in order as its screen takes
-// them, then its statements, committed.
-inline void saveOnAnotherDesk(data::Connection &desk, const QStringList &locks, const std::vector<const char *> &statements)
+// Another desk's save in progress, inside the transaction the caller holds open on `desk`: the
+// locks named, taken together as its screen takes them, then its statements.
+inline void saveInProgressOnAnotherDesk(data::Connection &desk, const QStringList &locks,
+                                        const std::vector<const char *> &statements)
 {
-    data::Transaction save(desk);
-    for (const QString &lock : locks)
-        data::lockFor(desk, lock);
+    data::lockFor(desk, locks);
     for (const char *statement : statements)
         desk.execute(QString::fromLatin1(statement));
-    save.commit();
 }
 
 } // namespace testsupport
