@@ -533,6 +533,11 @@ std::int32_t TakeEntryNumber(data::Connection &cn, const QString &table, const Q
     return checked(v.isNull() || v.isEmpty() ? 1 : money::halfEven(rt::Val(rt::CStr(v)) + 1, 0), 2147483647.0);
 }
 
+QString CustomerOrderLock(std::int32_t customer, const QString &number)
+{
+    return QStringLiteral("salesorder:%1:%2").arg(customer).arg(rt::Trim(number).toLower());
+}
+
 std::set<std::int32_t> LockFoundDocuments(data::Connection &cn, const QString &prefix,
                                           const std::function<std::set<std::int32_t>()> &find)
 {

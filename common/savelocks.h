@@ -20,6 +20,12 @@ data::Lock NumberingLock(const QString &table, const QString &series = {});
 // The same for the table a `SELECT max(...) FROM table ...` reads.
 void LockNumberingOf(data::Connection &cn, const QString &statement);
 
+// The lock of a customer's order by its number, as an invoice line quotes it (the number trimmed
+// and without letter case): the order's save and delete and the closing of its lines take it, and
+// every invoice quoting the number takes it before it reads the order (a sub-contract work order
+// too, which labour-charge invoices quote).
+QString CustomerOrderLock(std::int32_t customer, const QString &number);
+
 // A new row's entry number (the number the lines and postings of a document refer to it by, unique
 // over its table): the largest plus one. Where desks save at once it is claimed, not locked to
 // the save's end: a number another desk's save in progress holds is passed over, so saves of the

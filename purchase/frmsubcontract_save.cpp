@@ -265,7 +265,7 @@ void FrmSubContractPo::toolbarDelete()
                 return entry::noDeleteRightsText();
             data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(std::int32_t(entry)));
             // The invoices quoting it take this lock before they read the order.
-            data::lockFor(cn, QStringLiteral("salesorder:%1:%2").arg(subContractor).arg(rt::Trim(number).toLower()));
+            data::lockFor(cn, CustomerOrderLock(subContractor, number));
             // A labour-charge invoice of this sub-contractor quotes the work order.
             if (cn.scalar(QStringLiteral("select count(*) from InvHead where PONo=? and partycode=? and "
                                          "entrytype='Invoice' and invtype='LI'"),

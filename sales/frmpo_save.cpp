@@ -29,13 +29,6 @@ const QString kPartyNameByCode = QStringLiteral("select partyname from PartyMast
 
 QString numberText(double v) { return rt::CStr(v); }
 
-// The lock an invoice takes on the orders its lines quote, by their customer and number
-// (sales::RecomputeOrderLines), before it reads them.
-QString orderLock(std::int32_t customer, const QString &number)
-{
-    return QStringLiteral("salesorder:%1:%2").arg(customer).arg(rt::Trim(number).toLower());
-}
-
 // The number a look-up of a master's code or rate gives (0 for no row or Null). Errors reach the
 // caller: a check or a save that cannot read a master must not take the code for 0.
 double masterValue(const QString &sql, const data::Params &params)
@@ -230,13 +223,13 @@ bool frmPO::saverecord()
     // read the lines (each sees the other's committed lines); then the order numbering's lock,
     // under which the entry and serial numbers and the duplicate check are taken.
     const bool saved = writeRecord([this](data::Connection &cn) {
-        std::set<QString> orders{orderLock(m_saving->customer, m_saving->number)};
+        std::set<QString> orders{CustomerOrderLock(m_saving->customer, m_saving->number)};
         if (!AddMode) {
             const auto entry = std::int32_t(rt::Val(txtentryno->Text()));
             data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(entry));
             data::Recordset stored(cn, QStringLiteral("select PONo, CustCode from POHeader where entryno=?"), {entry});
             if (!stored.EOF())
-                orders.insert(orderLock(std::int32_t(stored.value(1).toDoubleOr(0)), stored.value(0).toStringOr()));
+                orders.insert(CustomerOrderLock(std::int32_t(stored.value(1).toDoubleOr(0)), stored.value(0).toStringOr()));
         }
         data::lockFor(cn, QStringList(orders.begin(), orders.end()));
         LockNumbering(cn, QStringLiteral("POHeader"));
@@ -447,7 +440,7 @@ void frmPO::toolbarDelete()
             data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(std::int32_t(entry)));
             data::Recordset stored(cn, QStringLiteral("select PONo, CustCode from POHeader where entryno=?"), {entry});
             if (!stored.EOF())
-                data::lockFor(cn, orderLock(std::int32_t(stored.value(1).toDoubleOr(0)), stored.value(0).toStringOr()));
+                data::lockFor(cn, CustomerOrderLock(std::int32_t(stored.value(1).toDoubleOr(0)), stored.value(0).toStringOr()));
             // The order's own number as stored, quoted on an invoice of any party or kind.
             const rt::Variant number = cn.scalar(QStringLiteral("select PONo from POHeader where entryno=?"), {entry});
             if (cn.scalar(QStringLiteral("select count(*) from InvHead where pono=? and entrytype='Invoice'"), {number})

@@ -1,6 +1,7 @@
 #include "sales/orderbalance.h"
 
 #include "common/keyedlookup.h"
+#include "common/savelocks.h"
 #include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
@@ -190,7 +191,7 @@ void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLi
     // before its figures are read.
     std::set<QString> orders;
     for (const OrderLineRef &line : lines)
-        orders.insert(QStringLiteral("salesorder:%1:%2").arg(line.customer).arg(rt::Trim(line.orderNo).toLower()));
+        orders.insert(CustomerOrderLock(line.customer, line.orderNo));
     data::lockFor(connection, QStringList(orders.begin(), orders.end()));
     found.find(connection);
 

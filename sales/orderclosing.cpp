@@ -1,5 +1,6 @@
 #include "sales/orderclosing.h"
 
+#include "common/savelocks.h"
 #include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
@@ -37,7 +38,7 @@ void lockOrders(data::Connection &connection, const std::vector<OrderKey> &order
     std::set<QString> numbers;
     for (const OrderKey &o : orders) {
         entries.insert(o.entryNo);
-        numbers.insert(QStringLiteral("salesorder:%1:%2").arg(o.customer).arg(rt::Trim(o.number).toLower()));
+        numbers.insert(CustomerOrderLock(o.customer, o.number));
     }
     QStringList locks;
     for (std::int32_t entry : entries)
